@@ -1,0 +1,47 @@
+# What the project's scripts share. Nothing here writes to standard output or changes the working directory.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# has THING: is this header, directory or command on the machine?
+has() {
+	case $1 in
+	*.h) g++ -E -x c++ -include "$1" /dev/null ;;
+	/*) [[ -d $1 ]] ;;
+	*) command -v "$1" ;;
+	esac &>/dev/null
+}
+
+# require THING:PACKAGES...: on Debian installs the packages of each thing that is missing; elsewhere names them.
+require() {
+	local need missing=()
+	for need; do
+		has "${need%%:*}" || read -ra missing <<<"${missing[*]} ${need#*:}"
+	done
+	((${#missing[@]})) || return 0
+
+	if [[ ! -f /etc/debian_version ]]; then
+		echo "Please install what Debian calls: ${missing[*]}" >&2
+		exit 2
+	fi
+	echo "Installing ${missing[*]}" >&2
+	local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300)
+	((EUID == 0)) || apt=(sudo "${apt[@]}")
+	quietly "${apt[@]}" update
+	quietly "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"
+}
+
+# quietly COMMAND...: shows what the command printed only if it fails, and then ends the script.
+quietly() {
+	local output
+	output=$("$@" 2>&1 </dev/null) || {
+		echo "$output" >&2
+		exit 2
+	}
+}
+
+# build PRESET: builds what is out of date in build/PRESET.
+build() {
+	require g++:g++ cmake:cmake ninja:ninja-build
+	[[ -f $root/build/$1/build.ninja ]] || quietly cmake -S "$root" --preset "$1"
+	quietly cmake --build "$root/build/$1"
+}

@@ -1,0 +1,5 @@
+#include "Platform.h"
+
+static constinit FPlatform NativePlatform;
+
+constinit FPlatform* GPlatform = &NativePlatform;

@@ -1,0 +1,66 @@
+// The game's executable. It stands in for Blueprint content: command line -> call -> printed result.
+
+#include "Arguments.h"
+#include "EngineLoop.h"
+#include "Json.h"
+#include "Platform.h"
+
+namespace
+{
+enum EExitStatus
+{
+	Exit_Success = 0,
+	Exit_ResultFalse = 1,
+	Exit_Error = 2,
+};
+
+constexpr const char* ProjectModules[] = {"Torvane"};
+
+using FWords = std::vector<std::u16string>;
+
+/** Takes the project option off the front of the command line, if it stands there. */
+std::optional<FString> TakeProjectFile(FWords& Words)
+{
+	constexpr std::u16string_view Option = u"-project=";
+	if (Words.empty() || !Words.front().starts_with(Option))
+	{
+		return std::nullopt;
+	}
+	FString File = Words.front().substr(Option.size());
+	Words.erase(Words.begin());
+	return File;
+}
+
+/** Makes one call and prints its outputs. False only if the function's result is. */
+bool Call(const FWords& Words)
+{
+	FScriptCall Node = PrepareCall(Words);
+	Node.Execute();
+	GPlatform->PrintLine(EStream::Output, ToJson(Node).View());
+	return Node.GetResult() != FValue(false);
+}
+
+EExitStatus Play(const FWords& Words)
+{
+	try
+	{
+		return Words.empty() || Call(Words) ? Exit_Success : Exit_ResultFalse;
+	}
+	catch (const FMisuse& Misuse)
+	{
+		GPlatform->PrintLine(EStream::Error, (Misuse.Message + TEXT("\n\n") + Usage()).View());
+		return Exit_Error;
+	}
+}
+}
+
+int main(int Count, char** Values)
+{
+	FWords Words = GPlatform->Arguments(Count, Values);
+	const std::optional<FString> ProjectFile = TakeProjectFile(Words);
+	const std::vector<FName> Modules(std::begin(ProjectModules), std::end(ProjectModules));
+
+	const EExitStatus Status = FEngineLoop::Init(ProjectFile, Modules) ? Play(Words) : Exit_Error;
+	FEngineLoop::Exit();
+	return Status;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Kismet/BlueprintFunctionLibrary.h"
+
+#include "GamepadDetection.generated.h"
+
+UCLASS()
+class TORVANE_API UGamepadDetection : public UBlueprintFunctionLibrary
+{
+	GENERATED_BODY()
+};

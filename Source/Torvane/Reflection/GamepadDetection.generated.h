@@ -1,0 +1,8 @@
+#pragma once
+
+#include "UObject/Object.h"
+
+UClass* UGamepadDetection_ConstructClass();
+
+#undef GENERATED_NATIVE_ENTRIES
+#define GENERATED_NATIVE_ENTRIES

@@ -1,0 +1,32 @@
+#include "Support.h"
+
+#include "EngineLoop.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/ObjectRegistry.h"
+#include "Unicode.h"
+
+FBeforeStartup BeforeStartup;
+
+void PrintTo(const FString& Text, std::ostream* Stream)
+{
+	*Stream << testing::PrintToString(std::u16string(Text.View()));
+}
+
+void PrintTo(FName Name, std::ostream* Stream)
+{
+	*Stream << ToUtf8(Name.ToString().View());
+}
+
+int main(int Count, char** Values)
+{
+	testing::InitGoogleMock(&Count, Values);
+
+	BeforeStartup = {
+		.bModuleRegistered = FModuleManager::Get().StaticallyLinkedModuleInitializers.contains("Torvane"),
+		.bModuleLoaded = FModuleManager::Get().GetModule("Torvane") != nullptr,
+		.ObjectCount = FObjectRegistry::Get().GetObjects().size(),
+	};
+	const int Status = FEngineLoop::Init(std::nullopt, GameModules) ? RUN_ALL_TESTS() : 1;
+	FEngineLoop::Exit();
+	return Status;
+}
