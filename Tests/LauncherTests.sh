@@ -10,7 +10,7 @@ failures=0
 # expect STATUS OUTPUT ERROR ARGUMENT...: OUTPUT is all of standard output, ERROR a pattern for standard error.
 expect() {
 	local output error status
-	"${launcher[@]}" "${@:4}" >output.txt 2>error.txt
+	"${launcher[@]}" "${@:4}" </dev/null >output.txt 2>error.txt
 	status=$? output=$(<output.txt) error=$(<error.txt)
 	if [[ $status != "$1" || $output != "$2" || $error != $3 ]]; then
 		printf 'FAILED: %s\n  wanted %s: %s %s\n  got    %s: %s %s\n' "${*:4}" "$1" "$2" "$3" "$status" "$output" "$error"
@@ -23,5 +23,42 @@ project=-project=Spiel-ü/mirefall.uproject
 # Failed start-ups and misuse
 expect 2 '' 'Non-agnostic games cannot load projects on cooked platforms - try running UE4Game.' -project=Other.uproject
 expect 2 '' "There is no function 'Nöpe'.*Usage: Mirefall*" "$project" Nöpe
+expect 2 '' '*SaveTxt takes 2, not 3.*SaveTxt <SaveTextB> <FileNameB> -> ReturnValue*' "$project" SaveTxt a b c
+expect 2 '' '*LoadTxt takes 1, not 0.*' "$project" LoadTxt
+[[ ! -e Spiel-ü ]] || { echo "FAILED: misuse made a call" && ((++failures)); }
+
+# Arguments are taken as they stand, and outputs lose nothing
+saved='{"Function":"SaveTxt","ReturnValue":true}'
+loaded() { printf '{"Function":"LoadTxt","SaveTextA":"%s","ReturnValue":true}' "$1"; }
+while IFS='|' read -r text json; do
+	expect 0 "$saved" '' "$project" SaveTxt "$(printf %b "$text")" Saved/沼.txt
+	expect 0 "$(loaded "$(printf %b "$json")")" '' "$project" LoadTxt 'Saved\沼.txt'
+done <<'CASES'
+|
+-project=x *|-project=x *
+héllo 😀|héllo 😀
+\xEF\xBB\xBF\xEF\xBF\xBF|\xEF\xBB\xBF\xEF\xBF\xBF
+"a\\" b\\|\\"a\\\\\\" b\\\\
+a\r\n\t\x7Fb|a\\u000d\\u000a\\u0009\\u007fb
+CASES
+
+printf '\xFF\xFE\x00\xDC\x00\xD8\n\0\n\0b\0\0\0' >Spiel-ü/a.txt
+expect 0 "$(loaded '\udc00\ud800\u000a\u000ab\u0000')" '' "$project" LoadTxt a.txt
+expect 0 '{"Function":"LoadTxtIntoTArray","result":["\udc00\ud800","","b"],"ReturnValue":true}' '' \
+	"$project" loadtxtintotarray a.txt
+
+# A false result
+expect 1 '{"Function":"LoadTxt","SaveTextA":"","ReturnValue":false}' '' "$project" LoadTxt missing.txt
+expect 1 '{"Function":"LoadTxtIntoTArray","result":[],"ReturnValue":false}' '' "$project" LoadTxtIntoTArray missing.txt
+
+# expect_tour STATUS PROJECT
+expect_tour() {
+	"${launcher[@]}" "$2" >output.txt
+	local outcome="$? $(cut -d '"' -f 4 output.txt | xargs)"
+	[[ $outcome == "$1 SaveTxt LoadTxt LoadTxtIntoTArray" ]] ||
+		{ echo "FAILED: the tour gave $outcome" && ((++failures)); }
+}
+expect_tour 0 "$project"
+expect_tour 1 -project=Spiel-ü/a.txt/Mirefall.uproject
 
 ((failures == 0))

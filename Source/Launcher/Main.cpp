@@ -40,11 +40,22 @@ bool Call(const FWords& Words)
 	return Node.GetResult() != FValue(false);
 }
 
+/** Calls each function once. Only the save and the loads can fail. */
+bool Tour()
+{
+	const std::u16string File = u"Saved/Tour.txt";
+	bool bSucceeded = Call({u"SaveTxt", u"Welcome to Mirefall.\nMind the fen, voilà.", File});
+	bSucceeded &= Call({u"LoadTxt", File});
+	bSucceeded &= Call({u"LoadTxtIntoTArray", File});
+	return bSucceeded;
+}
+
 EExitStatus Play(const FWords& Words)
 {
 	try
 	{
-		return Words.empty() || Call(Words) ? Exit_Success : Exit_ResultFalse;
+		const bool bSucceeded = Words.empty() ? Tour() : Call(Words);
+		return bSucceeded ? Exit_Success : Exit_ResultFalse;
 	}
 	catch (const FMisuse& Misuse)
 	{

@@ -17,6 +17,19 @@ void PrintTo(FName Name, std::ostream* Stream)
 	*Stream << ToUtf8(Name.ToString().View());
 }
 
+FScriptCall MakeCall(const UClass* Class, FName Function, std::initializer_list<FValue> Arguments)
+{
+	FScriptCall Call(*Class->FindFunctionByName(Function));
+	auto Parameter = Call.GetFunction().Properties.begin();
+	for (const FValue& Argument : Arguments)
+	{
+		FValue& Pin = Call[**Parameter++];
+		EXPECT_EQ(Pin.index(), Argument.index()) << "the declared type";
+		Pin = Argument;
+	}
+	return Call;
+}
+
 int main(int Count, char** Values)
 {
 	testing::InitGoogleMock(&Count, Values);

@@ -21,6 +21,9 @@ struct FBeforeStartup
 };
 extern FBeforeStartup BeforeStartup;
 
+/** A graph's node for one of the class's functions, with its parameters set to these values. */
+FScriptCall MakeCall(const UClass* Class, FName Function, std::initializer_list<FValue> Arguments = {});
+
 /** The real platform for as long as it lives, but for what a derived class overrides. */
 class FScopedPlatform : public FPlatform
 {

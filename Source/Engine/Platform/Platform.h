@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +12,25 @@ enum class EStream
 {
 	Output,
 	Error
+};
+
+/** An open file. Destroying it closes it, if Close hasn't. */
+class IFileHandle
+{
+public:
+	virtual ~IFileHandle() = default;
+
+	/** In bytes; -1 on failure. */
+	virtual std::int64_t Size() = 0;
+
+	/** True only if the whole buffer was filled. */
+	virtual bool Read(std::span<std::uint8_t> Buffer) = 0;
+
+	/** True only if every byte was written. */
+	virtual bool Write(std::span<const std::byte> Bytes) = 0;
+
+	/** The file is closed whatever the answer. */
+	virtual bool Close() = 0;
 };
 
 /**
@@ -35,6 +58,21 @@ public:
 	void SetWorkingDirectory(std::u16string_view Path);
 
 	virtual bool IsDirectory(std::u16string_view Path);
+
+	/** Makes one level. A failure shows only when something is opened there. */
+	void MakeDirectory(std::u16string_view Path);
+
+	/** In bytes; -1 if the path names no regular file. */
+	std::int64_t FileSize(std::u16string_view Path);
+
+	/** Opens a regular file and shares it with readers only. Null if it can't; never waits. */
+	virtual std::unique_ptr<IFileHandle> OpenRead(std::u16string_view Path);
+
+	/**
+	 * Creates or empties a regular file and shares it with nobody. Null if it can't, as when the file is read-only or
+	 * in use, and then the file is unchanged; never waits.
+	 */
+	virtual std::unique_ptr<IFileHandle> OpenWrite(std::u16string_view Path);
 };
 
 /** Never null, not even during static initialization. */

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the records of the module's four function libraries have in common.
+// What the records of the module's four function libraries have in common. They all list parameters last first.
 
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "TorvanePackage.h"
@@ -9,6 +9,12 @@
 #include "UObject/RecordHash.h"
 
 #define TORVANE_PACKAGE_NAME "/Script/Torvane"
+
+inline constexpr uint32 LibraryFunction = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
+
+inline constexpr uint32 InputParm = CPF_Parm | CPF_NativeAccessSpecifierPublic;
+inline constexpr uint32 OutputParm = InputParm | CPF_OutParm;
+inline constexpr uint32 ReturnParm = OutputParm | CPF_ReturnParm;
 
 inline constexpr FObjectRoutine LibraryDependencies[] = {
 	AsObject<UBlueprintFunctionLibrary::ConstructClass>,

@@ -1,0 +1,73 @@
+#include "Support/Support.h"
+
+#include "RWTextFile.h"
+
+namespace
+{
+using FParameter = std::tuple<FString, EPropertyType, uint32>;
+using enum EPropertyType;
+
+constexpr uint32 Callable = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
+constexpr uint32 Pure = Callable | FUNC_BlueprintPure;
+constexpr uint32 In = CPF_Parm | CPF_NativeAccessSpecifierPublic;
+constexpr uint32 Out = In | CPF_OutParm;
+constexpr uint32 Return = Out | CPF_ReturnParm;
+
+const struct FDeclaration
+{
+	FClassRoutine Class;
+	FString Name;
+	FNativeEntry Entry;
+	uint32 Flags;
+	std::vector<FParameter> Parameters;
+} Declarations[] = {
+	{URWTextFile::StaticClass, u"LoadTxt", URWTextFile::execLoadTxt, Pure | FUNC_HasOutParms,
+		{{u"FileNameA", String, In}, {u"SaveTextA", String, Out}, {u"ReturnValue", Bool, Return}}},
+	{URWTextFile::StaticClass, u"LoadTxtIntoTArray", URWTextFile::execLoadTxtIntoTArray, Pure | FUNC_HasOutParms,
+		{{u"result", Array, Out}, {u"FileNameA", String, In}, {u"ReturnValue", Bool, Return}}},
+	{URWTextFile::StaticClass, u"SaveTxt", URWTextFile::execSaveTxt, Pure,
+		{{u"SaveTextB", String, In}, {u"FileNameB", String, In}, {u"ReturnValue", Bool, Return}}},
+};
+
+FParameter Describe(const UProperty* Property)
+{
+	return {Property->GetName(), Property->Type, Property->PropertyFlags};
+}
+
+const UProperty& FirstParameter(const UClass* Class, FName Function)
+{
+	return *Class->FindFunctionByName(Function)->Properties.front();
+}
+}
+
+TEST(Declarations, EachFunctionHasItsFlagsParametersAndEntry)
+{
+	std::map<const UClass*, std::size_t> Rows;
+	for (const FDeclaration& Expected : Declarations)
+	{
+		SCOPED_TRACE(testing::PrintToString(Expected.Name));
+		const UClass* Class = Expected.Class();
+		const UFunction* Function = Class->FindFunctionByName(Expected.Name);
+		ASSERT_NE(Function, nullptr);
+		EXPECT_EQ(Function->GetName(), Expected.Name);
+		EXPECT_EQ(Function->GetOuter(), Class);
+		EXPECT_EQ(Function->FunctionFlags, Expected.Flags);
+		EXPECT_EQ(Function->NativeEntry, Expected.Entry);
+		EXPECT_EQ(Class->NativeFunctionLookup.at(Rows[Class]++).Name, Expected.Name);
+
+		std::vector<FParameter> Parameters;
+		std::ranges::transform(Function->Properties, std::back_inserter(Parameters), Describe);
+		EXPECT_EQ(Parameters, Expected.Parameters);
+	}
+	for (const auto& [Class, Count] : Rows)
+	{
+		EXPECT_EQ(Class->NativeFunctionLookup.size(), Count);
+		EXPECT_EQ(Class->FunctionMap.size(), Count);
+	}
+}
+
+TEST(Declarations, ParametersNameWhatTheyHold)
+{
+	EXPECT_EQ(Describe(FirstParameter(URWTextFile::StaticClass(), "LoadTxtIntoTArray").Inner),
+		FParameter(u"result", String, CPF_None));
+}
