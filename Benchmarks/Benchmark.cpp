@@ -1,5 +1,6 @@
 // Times each function against a plain way of doing the same work. The column "ratio" is our time over the other's.
 
+#include "CUDABlueprint.h"
 #include "Misc/Paths.h"
 #include "Prose.h"
 #include "RWTextFile.h"
@@ -9,7 +10,7 @@
 #include <unicode/ustring.h>
 
 #include <chrono>
-#include <cstring>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -149,6 +150,36 @@ void SaveTxt(benchmark::State& State, const std::string& Bytes, FDecoder Decode)
 	Check(ReadOnce(Path) == Bytes);
 	Compare(State, Ours, [&] { WriteOnce(Path, Bytes); });
 }
+
+/** A thousand calls at a time, against four calls of snprintf for each sum. */
+void CUDA_MAT4X4(benchmark::State& State, float Step)
+{
+	FMatrix Matrix;
+	for (int Index = 0; Index < 16; ++Index)
+	{
+		Matrix.M[Index / 4][Index % 4] = Step * static_cast<float>(Index - 5);
+	}
+	const auto Other = [&] {
+		char Text[256];
+		char* End = Text;
+		for (const auto& Row : Matrix.M)
+		{
+			End += std::snprintf(End, 64, "[%g %g %g %g] ", 2 * Row[0], 2 * Row[1], 2 * Row[2], 2 * Row[3]);
+		}
+		return std::string(Text, End);
+	};
+	const auto Ours = [&] { return UCUDABlueprint::CUDA_MAT4X4(Matrix, Matrix); };
+	const auto Repeated = [](auto Work) {
+		return [Work] {
+			for (int Count = 0; Count < 1000; ++Count)
+			{
+				DoNotOptimize(Work());
+			}
+		};
+	};
+	Check(Ours() == ToUtf16(Other()));
+	Compare(State, Repeated(Ours), Repeated(Other));
+}
 }
 
 #define COMPARISON(...) BENCHMARK_CAPTURE(__VA_ARGS__)->UseManualTime()->Unit(benchmark::kMicrosecond)
@@ -162,6 +193,8 @@ COMPARISON(LoadTxtIntoTArray, English, MakeProse(English));
 COMPARISON(LoadTxtIntoTArray, Russian, MakeProse(Russian));
 COMPARISON(SaveTxt, OneByte, MakeProse(English), DecodeWithIcu);
 COMPARISON(SaveTxt, Utf16, Utf16File(), CopyUtf16);
+COMPARISON(CUDA_MAT4X4, Whole, 1.0F);
+COMPARISON(CUDA_MAT4X4, Fractions, 3.14159F);
 
 int main(int Count, char** Values)
 {

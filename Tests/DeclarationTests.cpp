@@ -1,5 +1,8 @@
 #include "Support/Support.h"
 
+#include "CUDABlueprint.h"
+#include "GamepadDetection.h"
+#include "HandleLostFocus.h"
 #include "RWTextFile.h"
 
 namespace
@@ -21,6 +24,12 @@ const struct FDeclaration
 	uint32 Flags;
 	std::vector<FParameter> Parameters;
 } Declarations[] = {
+	{UCUDABlueprint::StaticClass, u"CUDA_MAT4X4", UCUDABlueprint::execCUDA_MAT4X4, Callable | FUNC_HasDefaults,
+		{{u"Matrix_Left", Struct, In}, {u"Matrix_Right", Struct, In}, {u"ReturnValue", String, Return}}},
+	{UGamepadDetection::StaticClass, u"IsGamePadConnected", UGamepadDetection::execIsGamePadConnected, Callable,
+		{{u"ReturnValue", Bool, Return}}},
+	{UHandleLostFocus::StaticClass, u"ViewportLostFocus", UHandleLostFocus::execViewportLostFocus, Pure,
+		{{u"Player", Object, In}, {u"ReturnValue", Bool, Return}}},
 	{URWTextFile::StaticClass, u"LoadTxt", URWTextFile::execLoadTxt, Pure | FUNC_HasOutParms,
 		{{u"FileNameA", String, In}, {u"SaveTextA", String, Out}, {u"ReturnValue", Bool, Return}}},
 	{URWTextFile::StaticClass, u"LoadTxtIntoTArray", URWTextFile::execLoadTxtIntoTArray, Pure | FUNC_HasOutParms,
@@ -70,4 +79,9 @@ TEST(Declarations, ParametersNameWhatTheyHold)
 {
 	EXPECT_EQ(Describe(FirstParameter(URWTextFile::StaticClass(), "LoadTxtIntoTArray").Inner),
 		FParameter(u"result", String, CPF_None));
+	EXPECT_EQ(FirstParameter(UCUDABlueprint::StaticClass(), "CUDA_MAT4X4").Struct->GetName(), u"Matrix");
+
+	const UClass* Controller = FirstParameter(UHandleLostFocus::StaticClass(), "ViewportLostFocus").PropertyClass;
+	EXPECT_EQ(Controller->GetName(), u"PlayerController");
+	EXPECT_EQ(Controller->GetOuter()->GetName(), u"/Script/Engine");
 }

@@ -47,6 +47,21 @@ expect 0 "$(loaded '\udc00\ud800\u000a\u000ab\u0000')" '' "$project" LoadTxt a.t
 expect 0 '{"Function":"LoadTxtIntoTArray","result":["\udc00\ud800","","b"],"ReturnValue":true}' '' \
 	"$project" loadtxtintotarray a.txt
 
+# Matrices
+rest='0 0 0  0 0 0 0  0 0 0 0  5 0 0 0'
+expect 0 '{"Function":"CUDA_MAT4X4","ReturnValue":"[-0.5 0 0 0] [0 0 0 0] [0 0 0 0] [10 0 0 0] "}' '' \
+	CUDA_MAT4X4 "-1.5e0 $rest" " +1 $rest "
+for first in '' '1 2' 1,5 1-2 +-1 1e39; do
+	expect 2 '' 'Malformed matrix: Matrix_Right *Usage:*' CUDA_MAT4X4 "1 $rest" "$first $rest"
+done
+
+# The launcher's window, if it has one, takes the foreground
+if [[ ${launcher[-1]} == *.exe ]]; then
+	expect 1 '{"Function":"ViewportLostFocus","ReturnValue":false}' '' ViewportLostFocus
+else
+	expect 0 '{"Function":"ViewportLostFocus","ReturnValue":true}' '' ViewportLostFocus
+fi
+
 # A false result
 expect 1 '{"Function":"LoadTxt","SaveTextA":"","ReturnValue":false}' '' "$project" LoadTxt missing.txt
 expect 1 '{"Function":"LoadTxtIntoTArray","result":[],"ReturnValue":false}' '' "$project" LoadTxtIntoTArray missing.txt
@@ -55,7 +70,7 @@ expect 1 '{"Function":"LoadTxtIntoTArray","result":[],"ReturnValue":false}' '' "
 expect_tour() {
 	"${launcher[@]}" "$2" >output.txt
 	local outcome="$? $(cut -d '"' -f 4 output.txt | xargs)"
-	[[ $outcome == "$1 SaveTxt LoadTxt LoadTxtIntoTArray" ]] ||
+	[[ $outcome == "$1 SaveTxt LoadTxt LoadTxtIntoTArray CUDA_MAT4X4 IsGamePadConnected ViewportLostFocus" ]] ||
 		{ echo "FAILED: the tour gave $outcome" && ((++failures)); }
 }
 expect_tour 0 "$project"

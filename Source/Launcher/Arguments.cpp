@@ -4,6 +4,9 @@
 #include "Unicode.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <sstream>
 
 namespace
 {
@@ -34,7 +37,37 @@ const UFunction& FindFunction(const FString& Name)
 
 bool TakesArgument(const UProperty* Parameter)
 {
-	return !Parameter->HasAnyPropertyFlags(CPF_OutParm);
+	return !Parameter->HasAnyPropertyFlags(CPF_OutParm) && Parameter->Type != EPropertyType::Object;
+}
+
+/** False unless the whole word is a number that single precision can hold. */
+bool ParseNumber(std::string_view Word, float& Value)
+{
+	if (Word.starts_with('+') && !Word.starts_with("+-"))
+	{
+		Word.remove_prefix(1);
+	}
+	const char* End = Word.data() + Word.size();
+	return std::from_chars(Word.data(), End, Value) == std::from_chars_result{End, std::errc()};
+}
+
+FMatrix ParseMatrix(const UProperty& Parameter, const std::u16string& Argument)
+{
+	std::istringstream Stream(ToUtf8(Argument));
+	const std::vector<std::string> Words(std::istream_iterator<std::string>(Stream), {});
+
+	FMatrix Matrix;
+	bool bWellFormed = Words.size() == 16;
+	for (std::size_t Index = 0; bWellFormed && Index < Words.size(); ++Index)
+	{
+		bWellFormed = ParseNumber(Words[Index], Matrix.M[Index / 4][Index % 4]);
+	}
+	if (!bWellFormed)
+	{
+		throw FMisuse{TEXT("Malformed matrix: ") + Parameter.GetName() +
+			TEXT(" takes sixteen single-precision numbers, not '") + Argument + TEXT("'.")};
+	}
+	return Matrix;
 }
 
 FString Number(std::size_t Value)
@@ -43,7 +76,7 @@ FString Number(std::size_t Value)
 }
 }
 
-FScriptCall PrepareCall(std::span<const std::u16string> Words)
+FScriptCall PrepareCall(std::span<const std::u16string> Words, UObject* Controller)
 {
 	const UFunction& Function = FindFunction(Words.front());
 	const std::span Arguments = Words.subspan(1);
@@ -61,7 +94,13 @@ FScriptCall PrepareCall(std::span<const std::u16string> Words)
 	{
 		if (TakesArgument(Parameter))
 		{
-			Call[*Parameter] = FString(*Argument++);
+			const bool bMatrix = Parameter->Type == EPropertyType::Struct;
+			Call[*Parameter] = bMatrix ? FValue(ParseMatrix(*Parameter, *Argument)) : FValue(FString(*Argument));
+			++Argument;
+		}
+		else if (Parameter->Type == EPropertyType::Object)
+		{
+			Call[*Parameter] = Controller;
 		}
 	}
 	return Call;
@@ -80,12 +119,16 @@ FString Usage()
 			{
 				Outputs += TEXT(" ") + Parameter->GetName();
 			}
-			else
+			else if (TakesArgument(Parameter))
 			{
 				Text += TEXT(" <") + Parameter->GetName() + TEXT(">");
+			}
+			else
+			{
+				Text += TEXT(" (") + Parameter->GetName() + TEXT(": the launcher's own)");
 			}
 		}
 		Text += TEXT(" ->") + Outputs;
 	}
-	return Text;
+	return Text + TEXT("\n\nA matrix is one argument: sixteen numbers, row after row, separated by blanks.");
 }

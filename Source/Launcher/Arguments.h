@@ -11,8 +11,8 @@ struct FMisuse
 	FString Message;
 };
 
-/** Turns a function's name and its arguments into a call that is ready to be made. */
-FScriptCall PrepareCall(std::span<const std::u16string> Words);
+/** Turns a function's name and its arguments into a call that is ready to be made. An object input gets Controller. */
+FScriptCall PrepareCall(std::span<const std::u16string> Words, UObject* Controller);
 
 /** The form of the command line, and every reflected function with its parameters. */
 FString Usage();

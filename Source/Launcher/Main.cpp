@@ -2,6 +2,7 @@
 
 #include "Arguments.h"
 #include "EngineLoop.h"
+#include "Game.h"
 #include "Json.h"
 #include "Platform.h"
 
@@ -32,21 +33,25 @@ std::optional<FString> TakeProjectFile(FWords& Words)
 }
 
 /** Makes one call and prints its outputs. False only if the function's result is. */
-bool Call(const FWords& Words)
+bool Call(const FGame& Game, const FWords& Words)
 {
-	FScriptCall Node = PrepareCall(Words);
+	FScriptCall Node = PrepareCall(Words, Game.Controller.get());
+	FGame::PollInput();
 	Node.Execute();
 	GPlatform->PrintLine(EStream::Output, ToJson(Node).View());
 	return Node.GetResult() != FValue(false);
 }
 
 /** Calls each function once. Only the save and the loads can fail. */
-bool Tour()
+bool Tour(const FGame& Game)
 {
 	const std::u16string File = u"Saved/Tour.txt";
-	bool bSucceeded = Call({u"SaveTxt", u"Welcome to Mirefall.\nMind the fen, voilà.", File});
-	bSucceeded &= Call({u"LoadTxt", File});
-	bSucceeded &= Call({u"LoadTxtIntoTArray", File});
+	bool bSucceeded = Call(Game, {u"SaveTxt", u"Mirefall\nsays héllo", File});
+	bSucceeded &= Call(Game, {u"LoadTxt", File});
+	bSucceeded &= Call(Game, {u"LoadTxtIntoTArray", File});
+	Call(Game, {u"CUDA_MAT4X4", u"1 0 0 0  0 1 0 0  0 0 1 0  0 0 0 1", u"1 0 0 0  0 1 0 0  0 0 1 0  0.5 -2 1e7 1"});
+	Call(Game, {u"IsGamePadConnected"});
+	Call(Game, {u"ViewportLostFocus"});
 	return bSucceeded;
 }
 
@@ -54,7 +59,8 @@ EExitStatus Play(const FWords& Words)
 {
 	try
 	{
-		const bool bSucceeded = Words.empty() ? Tour() : Call(Words);
+		const FGame Game;
+		const bool bSucceeded = Words.empty() ? Tour(Game) : Call(Game, Words);
 		return bSucceeded ? Exit_Success : Exit_ResultFalse;
 	}
 	catch (const FMisuse& Misuse)

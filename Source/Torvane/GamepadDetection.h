@@ -9,4 +9,9 @@ UCLASS()
 class TORVANE_API UGamepadDetection : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
+
+public:
+	/** Is a gamepad attached, as the engine last saw it? */
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	static bool IsGamePadConnected();
 };

@@ -65,3 +65,12 @@ public:
 private:
 	FMalloc* Previous = std::exchange(GMalloc, this);
 };
+
+/** Asks a question that graphs ask every frame, and that therefore must not allocate. */
+inline bool Ask(FScriptCall Call)
+{
+	const FWatchedMalloc Malloc;
+	Call.Execute();
+	EXPECT_EQ(Malloc.Allocations, 0);
+	return std::get<bool>(Call.GetResult());
+}

@@ -14,6 +14,9 @@ enum class EStream
 	Error
 };
 
+/** Holds a window's handle, and closes the window when the last copy goes. */
+using FNativeWindow = std::shared_ptr<void>;
+
 /** An open file. Destroying it closes it, if Close hasn't. */
 class IFileHandle
 {
@@ -73,6 +76,15 @@ public:
 	 * in use, and then the file is unchanged; never waits.
 	 */
 	virtual std::unique_ptr<IFileHandle> OpenWrite(std::u16string_view Path);
+
+	/** Asks about one of the slots 0 to 3, now. */
+	virtual bool IsControllerConnected(unsigned Slot);
+
+	/** Shows a new window and asks for the foreground. Null where no window can be opened. */
+	virtual FNativeWindow OpenWindow(std::u16string_view Title);
+
+	/** The handle of the foreground window, whichever program owns it; null if there is none. */
+	virtual const void* ForegroundWindow();
 };
 
 /** Never null, not even during static initialization. */

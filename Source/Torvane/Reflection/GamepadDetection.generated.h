@@ -5,4 +5,4 @@
 UClass* UGamepadDetection_ConstructClass();
 
 #undef GENERATED_NATIVE_ENTRIES
-#define GENERATED_NATIVE_ENTRIES
+#define GENERATED_NATIVE_ENTRIES DECLARE_FUNCTION(execIsGamePadConnected);

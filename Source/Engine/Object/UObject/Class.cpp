@@ -20,11 +20,6 @@ void UStruct::Link()
 	}
 }
 
-bool UStruct::IsChildOf(const UStruct* Base) const
-{
-	return this == Base || (SuperStruct && SuperStruct->IsChildOf(Base));
-}
-
 UClass* UFunction::GetOwnerClass() const
 {
 	return static_cast<UClass*>(GetOuter());

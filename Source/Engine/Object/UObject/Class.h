@@ -37,6 +37,8 @@ public:
 	uint32 PropertyFlags = CPF_None;
 	UProperty* Inner = nullptr;      ///< Of an array.
 	UClass* PropertyClass = nullptr; ///< Of an object reference.
+	UStruct* Struct = nullptr;       ///< Of a struct.
+	std::size_t Offset = 0;          ///< Of a struct's member, in bytes.
 
 	/** Its place among its owner's properties, and so a parameter's place among a frame's locals. */
 	std::size_t Index = 0;
@@ -53,8 +55,6 @@ public:
 
 	/** Gathers and numbers the properties, once all fields are there. */
 	void Link();
-
-	bool IsChildOf(const UStruct* Base) const;
 
 	UStruct* SuperStruct = nullptr;
 	UField* Children = nullptr;
@@ -107,3 +107,10 @@ public:
 	std::vector<FNativeFunction> NativeFunctionLookup;
 	std::map<FName, UFunction*> FunctionMap;
 };
+
+/** There is no garbage collector: an object lives as long as somebody holds what this returns. */
+template <class T>
+std::shared_ptr<T> NewObject(UObject* Outer = nullptr)
+{
+	return std::dynamic_pointer_cast<T>(std::shared_ptr(T::StaticClass()->CreateInstance(Outer)));
+}

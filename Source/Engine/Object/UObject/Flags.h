@@ -5,6 +5,9 @@
 enum EObjectFlags : uint32
 {
 	RF_ClassDefaultObject = 1 << 0,
+	RF_PendingKill = 1 << 1, ///< Marked for destruction.
+	RF_Unreachable = 1 << 2,
+	RF_BeginDestroyed = 1 << 3,
 };
 
 enum EPackageFlags : uint32

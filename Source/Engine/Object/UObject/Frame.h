@@ -5,8 +5,8 @@
 #include <span>
 #include <variant>
 
-/** The value of a variable or a constant of a graph. */
-using FValue = std::variant<bool, FString, TArray<FString>, UObject*>;
+/** The value of a variable or a constant of a graph. The only arrays are of strings, the only structs matrices. */
+using FValue = std::variant<bool, float, FString, TArray<FString>, FMatrix, UObject*>;
 
 void* AddressOf(FValue& Value);
 

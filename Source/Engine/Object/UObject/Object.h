@@ -9,6 +9,7 @@
 class UClass;
 class UFunction;
 class UObject;
+class UWorld;
 struct FEngineClassRegistrant;
 struct FFrame;
 
@@ -49,6 +50,10 @@ public:
 	FString GetName() const { return Name.ToString(); }
 
 	bool HasAnyFlags(uint32 Mask) const { return (ObjectFlags & Mask) != 0; }
+	void SetFlags(uint32 Mask) { ObjectFlags |= Mask; }
+
+	/** The world to which the object belongs, or null. */
+	virtual UWorld* GetWorld() const { return Outer ? Outer->GetWorld() : nullptr; }
 
 private:
 	friend class FObjectRegistry; // A class gets its outer and its name only when it is registered.

@@ -71,11 +71,16 @@ void FObjectRegistry::ProcessNewlyLoadedObjects()
 		Record->Register();
 	}
 
-	while (!WaitingClasses.empty() || !DeferredRegistrations.empty())
+	while (!WaitingClasses.empty() || !CompiledInStructs.empty() || !DeferredRegistrations.empty())
 	{
 		for (UClass* Class : std::exchange(WaitingClasses, {}))
 		{
 			Register(*Class);
+		}
+
+		for (const FStructRoutine ConstructStruct : std::exchange(CompiledInStructs, {}))
+		{
+			ConstructStruct();
 		}
 
 		std::vector<UClass*> Completed;
@@ -207,6 +212,14 @@ void FObjectRegistry::Construct(UFunction*& Slot, const FFunctionRecord& Record)
 	Slot->Link();
 }
 
+void FObjectRegistry::Construct(UStruct*& Slot, const FStructRecord& Record)
+{
+	Slot = &Make<UStruct>(&CompiledInPackage(Record.PackageName), Record.Name);
+	Slot->SuperStruct = Record.Super ? Record.Super() : nullptr;
+	AddProperties(*Slot, Record.Members);
+	Slot->Link();
+}
+
 UProperty& FObjectRegistry::MakeProperty(UObject& Outer, const FPropertyRecord& Record)
 {
 	auto& Property = Make<UProperty>(&Outer, Record.Name);
@@ -214,6 +227,8 @@ UProperty& FObjectRegistry::MakeProperty(UObject& Outer, const FPropertyRecord& 
 	Property.PropertyFlags = Record.Flags;
 	Property.Inner = Record.Element ? &MakeProperty(Property, *Record.Element) : nullptr;
 	Property.PropertyClass = Record.Class ? Record.Class() : nullptr;
+	Property.Struct = Record.Struct ? Record.Struct() : nullptr;
+	Property.Offset = Record.Offset;
 	return Property;
 }
 

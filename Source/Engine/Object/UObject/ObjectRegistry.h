@@ -34,6 +34,9 @@ public:
 	void DeferRegistration(FClassRoutine ConstructClass, FClassRoutine StaticClass, const TCHAR* ClassName,
 		const TCHAR* PackageName, bool bDynamic, const TCHAR* PathName, void (*SearchableValues)());
 
+	/** Queues the building of a struct. */
+	void AddCompiledInStruct(FStructRoutine ConstructStruct) { CompiledInStructs.push_back(ConstructStruct); }
+
 	/** Works off the queues. Afterwards every queued class is complete and has its default object. */
 	void ProcessNewlyLoadedObjects();
 
@@ -53,6 +56,9 @@ public:
 
 	/** Builds a function, once, and its class before it. */
 	void Construct(UFunction*& Slot, const FFunctionRecord& Record);
+
+	/** Builds a struct. */
+	void Construct(UStruct*& Slot, const FStructRecord& Record);
 
 	/** Null if there is none. A package has no outer. */
 	UObject* FindObject(const UObject* Outer, FName Name) const;
@@ -76,6 +82,7 @@ private:
 
 	std::vector<const FCompiledInClass*> CompiledInClasses;
 	std::vector<UClass*> WaitingClasses;
+	std::vector<FStructRoutine> CompiledInStructs;
 	std::vector<FClassRoutine> DeferredRegistrations;
 	std::vector<FLoaderNote> LoaderNotes;
 	bool bInitialLoading = true;

@@ -7,16 +7,20 @@
 #include <span>
 
 class UPackage;
+class UStruct;
 
 using FClassRoutine = UClass* (*)();
 using FObjectRoutine = UObject* (*)();
+using FStructRoutine = UStruct* (*)();
 using FNativeEntry = void (*)(UObject* Context, FFrame& Stack, void* Result);
 
 enum class EPropertyType : uint32
 {
 	Bool,
+	Float,
 	String,
 	Array,
+	Struct,
 	Object,
 };
 
@@ -27,6 +31,18 @@ struct FPropertyRecord
 	uint32 Flags = CPF_None;
 	const FPropertyRecord* Element = nullptr; ///< Of an array.
 	FClassRoutine Class = nullptr;            ///< Of an object reference.
+	FStructRoutine Struct = nullptr;          ///< Of a struct.
+	std::size_t Offset = 0;                   ///< Of a struct's member, in bytes.
+};
+
+struct FStructRecord
+{
+	using FBuilds = UStruct;
+
+	const TCHAR* PackageName;
+	const char* Name;
+	FStructRoutine Super;                     ///< May be null.
+	std::span<const FPropertyRecord> Members; ///< Last first.
 };
 
 /** A function's declaration. */

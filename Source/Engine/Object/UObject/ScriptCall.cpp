@@ -6,10 +6,14 @@ static FValue EmptyValue(EPropertyType Type)
 	{
 	case EPropertyType::Bool:
 		return false;
+	case EPropertyType::Float:
+		return 0.0F;
 	case EPropertyType::String:
 		return FString();
 	case EPropertyType::Array:
 		return TArray<FString>();
+	case EPropertyType::Struct:
+		return FMatrix{};
 	case EPropertyType::Object:
 		return static_cast<UObject*>(nullptr);
 	}

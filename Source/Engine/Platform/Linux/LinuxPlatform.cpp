@@ -141,3 +141,20 @@ std::unique_ptr<IFileHandle> FPlatform::OpenWrite(std::u16string_view Path)
 	auto File = std::make_unique<FLinuxFile>(Path, O_WRONLY | O_CREAT);
 	return !File->IsReadOnly() && File->Lock(LOCK_EX) && File->MakeEmpty() ? std::move(File) : nullptr;
 }
+
+// On Linux the game is headless.
+
+bool FPlatform::IsControllerConnected(unsigned)
+{
+	return false;
+}
+
+FNativeWindow FPlatform::OpenWindow(std::u16string_view)
+{
+	return nullptr;
+}
+
+const void* FPlatform::ForegroundWindow()
+{
+	return nullptr;
+}

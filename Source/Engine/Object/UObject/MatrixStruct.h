@@ -1,0 +1,6 @@
+#pragma once
+
+class UStruct;
+
+/** The reflected struct "Matrix": an FMatrix as graphs see it. */
+UStruct* Matrix_ConstructStruct();
