@@ -41,7 +41,9 @@ quietly() {
 
 # build PRESET: builds what is out of date in build/PRESET.
 build() {
-	require g++:g++ cmake:cmake ninja:ninja-build
+	local compiler=g++:g++
+	[[ $1 != windows* ]] || compiler=x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix
+	require $compiler cmake:cmake ninja:ninja-build
 	[[ -f $root/build/$1/build.ninja ]] || quietly cmake -S "$root" --preset "$1"
 	quietly cmake --build "$root/build/$1"
 }
