@@ -1,6 +1,6 @@
 # What the project's scripts share. Nothing here writes to standard output or changes the working directory.
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(CDPATH= cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # has THING: is this header, directory or command on the machine?
 has() {

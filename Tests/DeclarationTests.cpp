@@ -52,6 +52,7 @@ const UProperty& FirstParameter(const UClass* Class, FName Function)
 TEST(Declarations, EachFunctionHasItsFlagsParametersAndEntry)
 {
 	std::map<const UClass*, std::size_t> Rows;
+	std::map<const UClass*, const UFunction*> PreviousLink;
 	for (const FDeclaration& Expected : Declarations)
 	{
 		SCOPED_TRACE(testing::PrintToString(Expected.Name));
@@ -63,6 +64,7 @@ TEST(Declarations, EachFunctionHasItsFlagsParametersAndEntry)
 		EXPECT_EQ(Function->FunctionFlags, Expected.Flags);
 		EXPECT_EQ(Function->NativeEntry, Expected.Entry);
 		EXPECT_EQ(Class->NativeFunctionLookup.at(Rows[Class]++).Name, Expected.Name);
+		EXPECT_EQ(Function->Next, std::exchange(PreviousLink[Class], Function)) << "each link goes to the list's head";
 
 		std::vector<FParameter> Parameters;
 		std::ranges::transform(Function->Properties, std::back_inserter(Parameters), Describe);

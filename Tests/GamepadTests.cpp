@@ -1,6 +1,6 @@
 #include "Support/Support.h"
 
-#include "Framework/Application/SlateApplication.h"
+#include "Game.h"
 #include "GamepadDetection.h"
 
 namespace
@@ -96,4 +96,11 @@ TEST_F(IsGamePadConnected, KeepsNoReferenceAndIsFalseWithoutASlateApplication)
 	FSlateApplication::Shutdown();
 	EXPECT_TRUE(Application.expired());
 	EXPECT_FALSE(Connected());
+}
+
+TEST_F(IsGamePadConnected, TheLaunchersGameHasPolledBeforeTheFirstCall)
+{
+	PluggedInto = 2;
+	const FGame Game;
+	EXPECT_TRUE(Connected());
 }

@@ -7,14 +7,18 @@ trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit
 failures=0
 
+fail() {
+	printf 'FAILED: %s\n' "$1"
+	((++failures))
+}
+
 # expect STATUS OUTPUT ERROR ARGUMENT...: OUTPUT is all of standard output, ERROR a pattern for standard error.
 expect() {
 	local output error status
 	"${launcher[@]}" "${@:4}" </dev/null >output.txt 2>error.txt
 	status=$? output=$(<output.txt) error=$(<error.txt)
 	if [[ $status != "$1" || $output != "$2" || $error != $3 ]]; then
-		printf 'FAILED: %s\n  wanted %s: %s %s\n  got    %s: %s %s\n' "${*:4}" "$1" "$2" "$3" "$status" "$output" "$error"
-		((++failures))
+		fail "${*:4}: wanted $1 [$2] [$3], got $status [$output] [$error]"
 	fi
 }
 
@@ -25,7 +29,7 @@ expect 2 '' 'Non-agnostic games cannot load projects on cooked platforms - try r
 expect 2 '' "There is no function 'Nöpe'.*Usage: Mirefall*" "$project" Nöpe
 expect 2 '' '*SaveTxt takes 2, not 3.*SaveTxt <SaveTextB> <FileNameB> -> ReturnValue*' "$project" SaveTxt a b c
 expect 2 '' '*LoadTxt takes 1, not 0.*' "$project" LoadTxt
-[[ ! -e Spiel-ü ]] || { echo "FAILED: misuse made a call" && ((++failures)); }
+[[ ! -e Spiel-ü ]] || fail "misuse made a call"
 
 # Arguments are taken as they stand, and outputs lose nothing
 saved='{"Function":"SaveTxt","ReturnValue":true}'
@@ -40,6 +44,7 @@ héllo 😀|héllo 😀
 \xEF\xBB\xBF\xEF\xBF\xBF|\xEF\xBB\xBF\xEF\xBF\xBF
 "a\\" b\\|\\"a\\\\\\" b\\\\
 a\r\n\t\x7Fb|a\\u000d\\u000a\\u0009\\u007fb
+\xC2\x9F\xC2\xA0|\\u009f\xC2\xA0
 CASES
 
 printf '\xFF\xFE\x00\xDC\x00\xD8\n\0\n\0b\0\0\0' >Spiel-ü/a.txt
@@ -66,14 +71,23 @@ fi
 expect 1 '{"Function":"LoadTxt","SaveTextA":"","ReturnValue":false}' '' "$project" LoadTxt missing.txt
 expect 1 '{"Function":"LoadTxtIntoTArray","result":[],"ReturnValue":false}' '' "$project" LoadTxtIntoTArray missing.txt
 
+"${launcher[@]}" IsGamePadConnected >/dev/full 2>error.txt
+(($? == 2)) || fail "lost output went unreported"
+
 # expect_tour STATUS PROJECT
 expect_tour() {
 	"${launcher[@]}" "$2" >output.txt
 	local outcome="$? $(cut -d '"' -f 4 output.txt | xargs)"
 	[[ $outcome == "$1 SaveTxt LoadTxt LoadTxtIntoTArray CUDA_MAT4X4 IsGamePadConnected ViewportLostFocus" ]] ||
-		{ echo "FAILED: the tour gave $outcome" && ((++failures)); }
+		fail "the tour gave $outcome"
 }
 expect_tour 0 "$project"
 expect_tour 1 -project=Spiel-ü/a.txt/Mirefall.uproject
+
+# Without a project file, the project directory is two levels above the executable
+mkdir -p Home/build/any && cp "${launcher[-1]}" Home/build/any/
+launcher[-1]=Home/build/any/${launcher[-1]##*/}
+expect 0 "$saved" '' SaveTxt text a.txt
+[[ -s Home/a.txt ]] || fail "the default project directory"
 
 ((failures == 0))

@@ -95,6 +95,29 @@ TEST(Reflection, StartupCompletesThePackageAndItsClasses)
 	EXPECT_EQ(Registry.GetObjects().size(), ObjectCount) << "asking again builds nothing";
 }
 
+TEST(Reflection, StartupCreatesClassesThenBuildsStructsThenFunctions)
+{
+	std::string Kinds;
+	for (const auto& Object : FObjectRegistry::Get().GetObjects())
+	{
+		const std::type_info& Type = typeid(*Object);
+		Kinds += Type == typeid(UClass) ? "C" : Type == typeid(UStruct) ? "S" : Type == typeid(UFunction) ? "F" : "";
+	}
+	Kinds.erase(std::unique(Kinds.begin(), Kinds.end()), Kinds.end());
+	EXPECT_EQ(Kinds, "CSF");
+}
+
+TEST(Reflection, ThePackagesIdentifierIsTheBodyHashThenTheDeclarationsHash)
+{
+	FObjectRegistry Registry;
+	UStruct* Occupant = nullptr;
+	Registry.Construct(Occupant, {TEXT("/Script/Late"), "Occupant"});
+
+	UPackage* Package = nullptr;
+	Registry.Construct(Package, {.Name = "/Script/Late", .BodyHash = 1, .DeclarationsHash = 2});
+	EXPECT_THAT(Package->Guid, ElementsAre(1U, 2U, 0U, 0U));
+}
+
 TEST(Reflection, DefaultObjectsComeCoreFirstThenEngineThenTheModuleInOrder)
 {
 	std::vector<FName> Packages;

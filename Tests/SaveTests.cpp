@@ -66,14 +66,13 @@ TEST_F(SaveTxt, RefusesAReadOnlyFile)
 
 TEST_F(SaveTxt, RefusesANameThatAMountedPakFileHolds)
 {
-	IFileManager::Get().MountPak({FPaths::ProjectDir() + TEXT("Content/Story.txt")});
-	for (const TCHAR* Name :
-		{TEXT("Content/Story.txt"), TEXT("Content\\STORY.TXT"), TEXT("/Content/../Content/story.txt")})
+	IFileManager::Get().MountPak({FPaths::ProjectDir() + TEXT("Content/Été.txt")});
+	for (const TCHAR* Name : {TEXT("Content/Été.txt"), TEXT("Content\\ÉTÉ.TXT"), TEXT("/Content/../Content/été.txt")})
 	{
 		EXPECT_FALSE(Save(TEXT("text"), Name));
 	}
 	EXPECT_TRUE(std::filesystem::is_empty(Directory / "Content"));
-	EXPECT_TRUE(Save(TEXT("text"), TEXT("Content/Story.txt2")));
+	EXPECT_TRUE(Save(TEXT("text"), TEXT("Content/Été.txt2")));
 }
 
 TEST_F(SaveTxt, NoticesAWriterThatLosesBytesAndSaysNothing)

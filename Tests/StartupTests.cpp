@@ -25,10 +25,11 @@ protected:
 		GInternalProjectName[Name.copy(GInternalProjectName, 63)] = 0;
 	}
 
-	void PrintLine(EStream Stream, std::u16string_view Text) override
+	bool PrintLine(EStream Stream, std::u16string_view Text) override
 	{
 		EXPECT_EQ(Stream, EStream::Error);
 		Messages.emplace_back(Text);
+		return true;
 	}
 
 	bool IsDirectory(std::u16string_view Path) override { return Directories.contains(std::u16string(Path)); }

@@ -9,7 +9,7 @@
 #include "Slate/SceneViewport.h"
 #include "UObject/Class.h"
 
-/** What a running game has: the Slate application, a world, a local player, and a viewport in a window. */
+/** What a running game has: a world, a local player, a viewport in a window, and input that has been polled. */
 struct FGame
 {
 	FGame()
@@ -23,13 +23,12 @@ struct FGame
 		Viewport.ViewportWidget = Window->Children.emplace_back(std::make_shared<SWidget>());
 		Window->NativeWindow = GPlatform->OpenWindow(u"Mirefall");
 		FSlateApplication::Create().Windows.push_back(Window);
+		FSlateApplication::GetPlatformApplication()->PollGameDeviceState();
 	}
 
 	FGame(const FGame&) = delete;
 	FGame& operator=(const FGame&) = delete;
 	~FGame() { FSlateApplication::Shutdown(); }
-
-	static void PollInput() { FSlateApplication::GetPlatformApplication()->PollGameDeviceState(); }
 
 	std::shared_ptr<UWorld> World = NewObject<UWorld>();
 	std::shared_ptr<ULevel> Level = NewObject<ULevel>(World.get());

@@ -5,6 +5,9 @@
 #include "Game.h"
 #include "Json.h"
 #include "Platform.h"
+#include "Unicode.h"
+
+#include <stdexcept>
 
 namespace
 {
@@ -36,9 +39,11 @@ std::optional<FString> TakeProjectFile(FWords& Words)
 bool Call(const FGame& Game, const FWords& Words)
 {
 	FScriptCall Node = PrepareCall(Words, Game.Controller.get());
-	FGame::PollInput();
 	Node.Execute();
-	GPlatform->PrintLine(EStream::Output, ToJson(Node).View());
+	if (!GPlatform->PrintLine(EStream::Output, ToJson(Node).View()))
+	{
+		throw std::runtime_error("the outputs could not be printed");
+	}
 	return Node.GetResult() != FValue(false);
 }
 
@@ -66,8 +71,12 @@ EExitStatus Play(const FWords& Words)
 	catch (const FMisuse& Misuse)
 	{
 		GPlatform->PrintLine(EStream::Error, (Misuse.Message + TEXT("\n\n") + Usage()).View());
-		return Exit_Error;
 	}
+	catch (const std::exception& Error)
+	{
+		GPlatform->PrintLine(EStream::Error, u"Mirefall stopped: " + ToUtf16(Error.what()));
+	}
+	return Exit_Error;
 }
 }
 

@@ -64,6 +64,5 @@ TEST(WindowsDesktop, TheGamesWindowLosesTheForegroundAndRegainsIt)
 TEST(WindowsDesktop, XInputFindsNoControllerWhereNoneIsAttached)
 {
 	const FGame Game;
-	FGame::PollInput();
 	EXPECT_FALSE(Ask(MakeCall(UGamepadDetection::StaticClass(), "IsGamePadConnected")));
 }

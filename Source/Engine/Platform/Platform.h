@@ -48,14 +48,17 @@ public:
 	/** The arguments behind the program's name, given what main was given. */
 	std::vector<std::u16string> Arguments(int Count, char** Values);
 
-	/** Writes the text and a line feed as UTF-8. */
-	virtual void PrintLine(EStream Stream, std::u16string_view Text);
+	/** Writes the text and a line feed as UTF-8. True only if all of it was written. */
+	virtual bool PrintLine(EStream Stream, std::u16string_view Text);
 
 	/** The full path of the running program. */
 	std::u16string ExecutablePath();
 
 	/** The path taken from the working directory, without "." and ".." levels. It needn't exist. */
 	std::u16string FullPath(std::u16string_view Path);
+
+	/** The path in upper case, in every script: the form in which Windows compares names. */
+	std::u16string FoldCase(std::u16string_view Path);
 
 	/** On failure the working directory stays what it was. */
 	void SetWorkingDirectory(std::u16string_view Path);

@@ -5,7 +5,7 @@ namespace
 /** The same for every spelling of a path. */
 std::u16string Canonical(std::u16string_view Path)
 {
-	return *FString(GPlatform->FullPath(Path)).ToLower();
+	return GPlatform->FoldCase(GPlatform->FullPath(Path));
 }
 
 void MakeDirectoriesOf(std::u16string_view Path)

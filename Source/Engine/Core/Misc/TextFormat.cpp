@@ -251,7 +251,7 @@ void CutIntoLines(const FString& Text, TArray<FString>& Lines)
 
 bool WriteText(const FString& Text, IFileHandle& File)
 {
-	const std::span Units(Text.View().data(), Text.View().size());
+	const std::span<const TCHAR> Units(Text.begin(), Text.end());
 	const auto Bytes = std::make_unique_for_overwrite<std::byte[]>(Units.size());
 	if (NarrowAscii(Units, Bytes.get()))
 	{

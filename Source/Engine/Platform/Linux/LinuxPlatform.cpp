@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
+#include <cwctype>
 #include <filesystem>
 #include <utility>
 
@@ -89,10 +91,11 @@ std::vector<std::u16string> FPlatform::Arguments(int Count, char** Values)
 	return Result;
 }
 
-void FPlatform::PrintLine(EStream Stream, std::u16string_view Text)
+bool FPlatform::PrintLine(EStream Stream, std::u16string_view Text)
 {
 	const std::string Line = ToUtf8(Text) + '\n';
-	std::fwrite(Line.data(), 1, Line.size(), Stream == EStream::Output ? stdout : stderr);
+	std::FILE* File = Stream == EStream::Output ? stdout : stderr;
+	return std::fwrite(Line.data(), 1, Line.size(), File) == Line.size() && std::fflush(File) == 0;
 }
 
 std::u16string FPlatform::ExecutablePath()
@@ -104,6 +107,18 @@ std::u16string FPlatform::FullPath(std::u16string_view Path)
 {
 	std::error_code Ignored;
 	return ToUtf16((std::filesystem::current_path(Ignored) / NativePath(Path)).lexically_normal().native());
+}
+
+std::u16string FPlatform::FoldCase(std::u16string_view Path)
+{
+	// The process's own locale usually knows A to Z only.
+	static const locale_t Unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+	std::u16string Folded(Path);
+	for (char16_t& Unit : Folded)
+	{
+		Unit = static_cast<char16_t>(Unicode ? towupper_l(Unit, Unicode) : std::towupper(Unit));
+	}
+	return Folded;
 }
 
 void FPlatform::SetWorkingDirectory(std::u16string_view Path)

@@ -97,7 +97,7 @@ std::vector<std::u16string> FPlatform::Arguments(int, char**)
 	return Result;
 }
 
-void FPlatform::PrintLine(EStream Stream, std::u16string_view Text)
+bool FPlatform::PrintLine(EStream Stream, std::u16string_view Text)
 {
 	const HANDLE Handle = GetStdHandle(Stream == EStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
 
@@ -105,13 +105,10 @@ void FPlatform::PrintLine(EStream Stream, std::u16string_view Text)
 	if (DWORD Ignored = 0; GetConsoleMode(Handle, &Ignored))
 	{
 		const std::wstring Line = Wide(Text) + L'\n';
-		TransferAll(WriteConsoleW, Handle, std::span(Line));
+		return TransferAll(WriteConsoleW, Handle, std::span(Line));
 	}
-	else
-	{
-		const std::string Line = ToUtf8(Text) + '\n';
-		TransferAll(WriteFile, Handle, std::span(Line));
-	}
+	const std::string Line = ToUtf8(Text) + '\n';
+	return TransferAll(WriteFile, Handle, std::span(Line));
 }
 
 std::u16string FPlatform::ExecutablePath()
@@ -123,6 +120,13 @@ std::u16string FPlatform::FullPath(std::u16string_view Path)
 {
 	return ReceivePath(
 		[&](wchar_t* Buffer, DWORD Room) { return GetFullPathNameW(Wide(Path).c_str(), Room, Buffer, nullptr); });
+}
+
+std::u16string FPlatform::FoldCase(std::u16string_view Path)
+{
+	std::wstring Folded = Wide(Path);
+	CharUpperBuffW(Folded.data(), static_cast<DWORD>(Folded.size()));
+	return {Folded.begin(), Folded.end()};
 }
 
 void FPlatform::SetWorkingDirectory(std::u16string_view Path)
