@@ -1,4 +1,4 @@
-# What the project's scripts share. Nothing here writes to standard output or changes the working directory.
+# What the project's scripts share. Nothing here adds to a script's standard output or changes its working directory.
 
 root=$(CDPATH= cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -39,11 +39,21 @@ quietly() {
 	}
 }
 
-# build PRESET: builds what is out of date in build/PRESET.
+# cached PRESET VARIABLE: prints the value that build/PRESET was configured with, if any.
+cached() {
+	sed -n "s/^$2:[A-Z]*=//p" "$root/build/$1/CMakeCache.txt" 2>/dev/null
+}
+
+# build PRESET: builds what is out of date in build/PRESET. A warning stops it only if TORVANE_WARNINGS_AS_ERRORS is ON.
 build() {
 	local compiler=g++:g++
 	[[ $1 != windows* ]] || compiler=x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix
 	require $compiler cmake:cmake ninja:ninja-build
-	[[ -f $root/build/$1/build.ninja ]] || quietly cmake -S "$root" --preset "$1"
-	quietly cmake --build "$root/build/$1"
+
+	# A build directory that was copied or moved with the checkout still names the sources in their old place.
+	local directory=$root/build/$1 strict=${TORVANE_WARNINGS_AS_ERRORS:-OFF}
+	[[ $(cached "$1" CMAKE_HOME_DIRECTORY) -ef $root ]] || rm -rf "$directory"
+	[[ -f $directory/build.ninja && $(cached "$1" CMAKE_COMPILE_WARNING_AS_ERROR) == "$strict" ]] ||
+		quietly cmake -S "$root" --preset "$1" -DCMAKE_COMPILE_WARNING_AS_ERROR="$strict"
+	quietly cmake --build "$directory"
 }

@@ -78,7 +78,8 @@ FString Number(std::size_t Value)
 
 FScriptCall PrepareCall(std::span<const std::u16string> Words, UObject* Controller)
 {
-	const UFunction& Function = FindFunction(Words.front());
+	const FString Name = Words.front();
+	const UFunction& Function = FindFunction(Name);
 	const std::span Arguments = Words.subspan(1);
 
 	const auto Wanted = static_cast<std::size_t>(std::ranges::count_if(Function.Properties, TakesArgument));
