@@ -47,8 +47,7 @@ TEST_F(NativeEntry, TakesArgumentsInOrderAndBindsTheOutputInPlace)
 	bool bSameVariable = false;
 	static const FString* Variable;
 	Variable = &Local(1);
-	CallNative(
-		+[](FString& Out) { return &Out == Variable; }, Stack, &bSameVariable);
+	CallNative(+[](FString& Out) { return &Out == Variable; }, Stack, &bSameVariable);
 	EXPECT_TRUE(bSameVariable);
 }
 
@@ -92,8 +91,7 @@ TEST_F(NativeEntry, WithoutParametersPassesOneByteAndStoresOneByte)
 	const uint8 Code[] = {0xEE};
 	Stack.Code = Code;
 	bool Bytes[2] = {true, true};
-	CallNative(
-		+[] { return false; }, Stack, &Bytes[0]);
+	CallNative(+[] { return false; }, Stack, &Bytes[0]);
 
 	EXPECT_EQ(Stack.Code, std::end(Code));
 	EXPECT_THAT(Bytes, testing::ElementsAre(false, true));

@@ -57,7 +57,7 @@ private:
 	mode_t Mode() const
 	{
 		struct stat Status;
-		return fstat(Descriptor, &Status) == 0 ? Status.st_mode : 0;
+		return Descriptor >= 0 && fstat(Descriptor, &Status) == 0 ? Status.st_mode : 0;
 	}
 
 	bool TransferAll(auto Transfer, auto Bytes) const
