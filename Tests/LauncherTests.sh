@@ -2,6 +2,8 @@
 # Runs the launcher as a user does: LauncherTests.sh [EMULATOR] EXECUTABLE
 set -u
 launcher=("$@")
+steady=()
+(($# == 1)) || steady=("$(realpath "$(dirname "$0")/../Scripts/steady")")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit
@@ -12,11 +14,17 @@ fail() {
 	((++failures))
 }
 
+# launch COMMAND...: sets status, output and error. Only under an emulator may it be repeated, which is then shown.
+launch() {
+	"${steady[@]}" "$@" </dev/null >"$scratch/output.txt" 2>"$scratch/error.txt"
+	status=$? output=$(<"$scratch/output.txt")
+	error=$(grep --text --invert-match '^Repeating a launch' "$scratch/error.txt")
+	grep --text '^Repeating a launch' "$scratch/error.txt"
+}
+
 # expect STATUS OUTPUT ERROR ARGUMENT...: OUTPUT is all of standard output, ERROR a pattern for standard error.
 expect() {
-	local output error status
-	"${launcher[@]}" "${@:4}" </dev/null >output.txt 2>error.txt
-	status=$? output=$(<output.txt) error=$(<error.txt)
+	launch "${launcher[@]}" "${@:4}"
 	if [[ $status != "$1" || $output != "$2" || $error != $3 ]]; then
 		fail "${*:4}: wanted $1 [$2] [$3], got $status [$output] [$error]"
 	fi
@@ -71,13 +79,13 @@ fi
 expect 1 '{"Function":"LoadTxt","SaveTextA":"","ReturnValue":false}' '' "$project" LoadTxt missing.txt
 expect 1 '{"Function":"LoadTxtIntoTArray","result":[],"ReturnValue":false}' '' "$project" LoadTxtIntoTArray missing.txt
 
-"${launcher[@]}" IsGamePadConnected >/dev/full 2>error.txt
-(($? == 2)) || fail "lost output went unreported"
+launch bash -c 'exec "$@" >/dev/full' bash "${launcher[@]}" IsGamePadConnected
+((status == 2)) || fail "lost output went unreported"
 
 # expect_tour STATUS PROJECT
 expect_tour() {
-	"${launcher[@]}" "$2" >output.txt
-	local outcome="$? $(cut -d '"' -f 4 output.txt | xargs)"
+	launch "${launcher[@]}" "$2"
+	local outcome="$status $(cut -d '"' -f 4 <<<"$output" | xargs)"
 	[[ $outcome == "$1 SaveTxt LoadTxt LoadTxtIntoTArray CUDA_MAT4X4 IsGamePadConnected ViewportLostFocus" ]] ||
 		fail "the tour gave $outcome"
 }
