@@ -2,11 +2,25 @@
 
 #include <windows.h>
 
+#include <xinput.h>
+
 std::shared_ptr<void> HoldOpen(const std::filesystem::path& Path, EAccess Access)
 {
 	const HANDLE File = CreateFileW(Path.c_str(), Access == EAccess::Read ? GENERIC_READ : GENERIC_WRITE,
 		FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
 	return File == INVALID_HANDLE_VALUE ? nullptr : std::shared_ptr<void>(File, CloseHandle);
+}
+
+bool IsAnyControllerConnected()
+{
+	for (DWORD Slot = 0; Slot < XUSER_MAX_COUNT; ++Slot)
+	{
+		if (XINPUT_STATE State; XInputGetState(Slot, &State) == ERROR_SUCCESS)
+		{
+			return true;
+		}
+	}
+	return false;
 }
 
 void BringToForeground(void* Window)

@@ -15,6 +15,9 @@ enum class EAccess
 /** Holds the file open for as long as the result lives, willing to share it with anybody. Null if it is refused. */
 std::shared_ptr<void> HoldOpen(const std::filesystem::path& Path, EAccess Access);
 
+/** What the system says of its four slots, now. */
+bool IsAnyControllerConnected();
+
 void BringToForeground(void* Window);
 
 /** Handles window messages until the condition holds. False if ten seconds pass first. */

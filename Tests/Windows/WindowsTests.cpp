@@ -61,8 +61,8 @@ TEST(WindowsDesktop, TheGamesWindowLosesTheForegroundAndRegainsIt)
 	EXPECT_TRUE(WaitUntil(std::not_fn(LostFocus)));
 }
 
-TEST(WindowsDesktop, XInputFindsNoControllerWhereNoneIsAttached)
+TEST(WindowsDesktop, AGamepadIsConnectedExactlyWhenXInputSaysSo)
 {
 	const FGame Game;
-	EXPECT_FALSE(Ask(MakeCall(UGamepadDetection::StaticClass(), "IsGamePadConnected")));
+	EXPECT_EQ(Ask(MakeCall(UGamepadDetection::StaticClass(), "IsGamePadConnected")), IsAnyControllerConnected());
 }
