@@ -95,6 +95,6 @@ TEST(Allocation, EveryFormGoesThroughTheEngineAllocator)
 	operator delete[](operator new[](16, std::nothrow), std::nothrow);
 	EXPECT_EQ(std::tuple(Malloc.Allocations, Malloc.Releases, Malloc.BytesAllocated), std::tuple(6, 6, 31U));
 
-	Malloc.bRefuseNext = true;
+	Malloc.RefuseAfter = Malloc.Allocations;
 	EXPECT_THROW(operator delete(operator new(1)), std::bad_alloc);
 }

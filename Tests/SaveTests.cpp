@@ -27,13 +27,41 @@ TEST_F(SaveTxt, ReplacesTheFileWithTheStoredFormWhichReadsBack)
 	}
 }
 
-TEST_F(SaveTxt, TheLastUnitOfALongTextStillDecidesTheForm)
+TEST_F(SaveTxt, ALongTextArrivesWholeAndItsLastUnitStillDecidesTheForm)
 {
-	const FString Letters = std::u16string(70000, u'a');
-	EXPECT_TRUE(Save(Letters + TEXT("z"), TEXT("a.txt")));
-	EXPECT_TRUE(Get("a.txt") == std::string(70000, 'a') + "z");
-	EXPECT_TRUE(Save(Letters + TEXT("é"), TEXT("a.txt")));
-	EXPECT_EQ(Get("a.txt").size(), 2 + 2 * 70001U);
+	std::mt19937 Random;
+	std::string Bytes(150000, 0);
+	std::ranges::generate(Bytes, [&] { return static_cast<char>(Random() % 128); });
+	const FString Text = std::u16string(Bytes.begin(), Bytes.end());
+
+	EXPECT_TRUE(Save(Text, TEXT("a.txt")));
+	EXPECT_TRUE(Get("a.txt") == Bytes);
+	EXPECT_TRUE(Save(Text + TEXT("é"), TEXT("a.txt")));
+	EXPECT_EQ(Get("a.txt").size(), 2 + 2 * (Bytes.size() + 1));
+	EXPECT_TRUE(Load(TEXT("a.txt")) == FText(true, Text + TEXT("é")));
+}
+
+TEST_F(SaveTxt, LeavesTheOldTextOrTheNewWhicheverAllocationIsRefused)
+{
+	for (const FString Text : {TEXT("the new text"), TEXT("the new téxt")})
+	{
+		bool bSaved = false;
+		for (int Granted = 0; !bSaved; ++Granted)
+		{
+			Put("a.txt", "old");
+			try
+			{
+				FWatchedMalloc Malloc;
+				Malloc.RefuseAfter = Granted;
+				bSaved = URWTextFile::SaveTxt(Text, TEXT("a.txt"));
+				ASSERT_TRUE(bSaved && Granted > 0) << "a refusal throws";
+			}
+			catch (const std::bad_alloc&)
+			{
+				EXPECT_THAT(Load(TEXT("a.txt")).second, testing::AnyOf(FString(TEXT("old")), Text)) << Granted;
+			}
+		}
+	}
 }
 
 TEST_F(SaveTxt, MakesMissingDirectories)

@@ -79,7 +79,7 @@ TEST_F(Startup, ReportsAModuleForWhichThereIsNoMemory)
 {
 	FEngineLoop::Exit();
 	FWatchedMalloc Malloc;
-	Malloc.bRefuseNext = true;
+	Malloc.RefuseAfter = 0;
 	EXPECT_FALSE(FEngineLoop::LoadProjectModules(GameModules));
 	EXPECT_THAT(Messages,
 		ElementsAre(TEXT("The game module 'Torvane' could not be successfully initialized after it was loaded.")));

@@ -40,7 +40,8 @@ bool URWTextFile::SaveTxt(FString SaveTextB, FString FileNameB)
 	const FString Path = ProjectPath(FileNameB);
 	IFileManager& FileManager = IFileManager::Get();
 
-	// The engine answers true once the file is open, even on a full disk. The file's size tells the rest.
+	// The real engine, unlike its stand-in, answers true once the file is open, even on a full disk.
+	// The file's size tells the rest.
 	return FFileHelper::SaveStringToFile(SaveTextB, *Path, FFileHelper::EEncodingOptions::AutoDetect, &FileManager) &&
 		FileManager.FileSize(*Path) == StoredSize(SaveTextB);
 }

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 void PrintTo(const FString& Text, std::ostream* Stream);
 void PrintTo(FName Name, std::ostream* Stream);
 
@@ -42,8 +44,9 @@ public:
 
 	void* Malloc(std::size_t Size) override
 	{
-		if (std::exchange(bRefuseNext, false))
+		if (RefuseAfter == Allocations)
 		{
+			RefuseAfter.reset();
 			return nullptr;
 		}
 		++Allocations;
@@ -57,7 +60,8 @@ public:
 		FMalloc::Free(Block);
 	}
 
-	bool bRefuseNext = false;
+	/** One allocation is refused, once so many have been granted. */
+	std::optional<int> RefuseAfter;
 	int Allocations = 0;
 	int Releases = 0;
 	std::size_t BytesAllocated = 0;

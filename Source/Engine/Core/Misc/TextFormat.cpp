@@ -199,21 +199,42 @@ bool EndsLine(TCHAR Unit)
 	return Unit <= u'\r' && (Unit == u'\r' || Unit == u'\n' || Unit == 0);
 }
 
-/** Gives each unit as one byte; false if one is above 127. It works in blocks, which the compiler can vectorize. */
-bool NarrowAscii(std::span<const TCHAR> Units, std::byte* Out)
+/** Takes so many units off the front, or all that are left. */
+std::span<const TCHAR> TakeBlock(std::span<const TCHAR>& Units, std::size_t Count)
+{
+	const std::span Block = Units.first(std::min(Units.size(), Count));
+	Units = Units.subspan(Block.size());
+	return Block;
+}
+
+/** True if no unit is above 127. It works in blocks, which the compiler can vectorize. */
+bool IsAscii(std::span<const TCHAR> Units)
 {
 	TCHAR AllBits = 0;
 	while (!Units.empty() && AllBits <= 127)
 	{
-		const std::span Block = Units.first(std::min<std::size_t>(Units.size(), 1024));
-		for (const TCHAR Unit : Block)
+		for (const TCHAR Unit : TakeBlock(Units, 1024))
 		{
 			AllBits |= Unit;
-			*Out++ = static_cast<std::byte>(Unit);
 		}
-		Units = Units.subspan(Block.size());
 	}
 	return AllBits <= 127;
+}
+
+/** Writes each unit as one byte. */
+bool WriteAscii(std::span<const TCHAR> Units, IFileHandle& File)
+{
+	std::array<std::byte, 65536> Buffer;
+	while (!Units.empty())
+	{
+		const std::span Block = TakeBlock(Units, Buffer.size());
+		std::ranges::transform(Block, Buffer.begin(), [](TCHAR Unit) { return static_cast<std::byte>(Unit); });
+		if (!File.Write({Buffer.data(), Block.size()}))
+		{
+			return false;
+		}
+	}
+	return true;
 }
 }
 
@@ -252,10 +273,9 @@ void CutIntoLines(const FString& Text, TArray<FString>& Lines)
 bool WriteText(const FString& Text, IFileHandle& File)
 {
 	const std::span<const TCHAR> Units(Text.begin(), Text.end());
-	const auto Bytes = std::make_unique_for_overwrite<std::byte[]>(Units.size());
-	if (NarrowAscii(Units, Bytes.get()))
+	if (IsAscii(Units))
 	{
-		return File.Write({Bytes.get(), Units.size()});
+		return WriteAscii(Units, File);
 	}
 	return File.Write(std::as_bytes(std::span(Utf16LittleEndianMark))) && File.Write(std::as_bytes(Units));
 }
