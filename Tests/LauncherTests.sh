@@ -98,4 +98,25 @@ launcher[-1]=Home/build/any/${launcher[-1]##*/}
 expect 0 "$saved" '' SaveTxt text a.txt
 [[ -s Home/a.txt ]] || fail "the default project directory"
 
+# On Linux a name may hold a '\' and the working directory may be gone: start-up fails only if a save would go astray
+if [[ ${launcher[-1]} != *.exe ]]; then
+	unnamed='Could not name the project directory*'
+	mkdir -p Deleted 'Odd\Name/build/any'
+	mv "${launcher[-1]}" 'Home/build/any/Mire\fall'
+	launcher[-1]=$scratch/'Home/build/any/Mire\fall'
+	expect 0 "$(loaded text)" '' LoadTxt a.txt
+
+	cp "${launcher[-1]}" 'Odd\Name/build/any/Mirefall'
+	launcher[-1]=$scratch/'Odd\Name/build/any/Mirefall'
+	expect 2 '' "$unnamed" SaveTxt text a.txt
+
+	cd 'Odd\Name' || exit
+	expect 2 '' "$unnamed" -project=Mirefall.uproject SaveTxt text a.txt
+	expect 0 "$(loaded text)" '' -project=../Home/Mirefall.uproject LoadTxt a.txt
+
+	cd ../Deleted && rmdir ../Deleted || exit
+	expect 2 '' "$unnamed" -project=../Home/Mirefall.uproject SaveTxt text a.txt
+	expect 0 "$(loaded text)" '' "-project=$scratch/Home/Mirefall.uproject" LoadTxt a.txt
+fi
+
 ((failures == 0))

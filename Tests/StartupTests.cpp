@@ -34,6 +34,9 @@ protected:
 
 	bool IsDirectory(std::u16string_view Path) override { return Directories.contains(std::u16string(Path)); }
 
+	std::u16string ExecutablePath() override { return Executable; }
+
+	std::u16string Executable = FPlatform::ExecutablePath();
 	const FString ProjectDir = FPaths::ProjectDir();
 	std::vector<FString> Messages;
 	std::set<std::u16string> Directories;
@@ -64,6 +67,13 @@ TEST_F(Startup, NeedsAProjectName)
 		EXPECT_FALSE(FEngineLoop::Init(std::nullopt, GameModules));
 		EXPECT_THAT(std::exchange(Messages, {}), ElementsAre(TEXT("Could not set game name!")));
 	}
+}
+
+TEST_F(Startup, NeedsTheExecutablesPath)
+{
+	Executable.clear();
+	EXPECT_FALSE(FEngineLoop::Init(TEXT("Mirefall.uproject"), GameModules));
+	EXPECT_THAT(Messages, ElementsAre(TEXT("Could not read the executable's path.")));
 }
 
 TEST_F(Startup, ReportsAModuleThatIsNotRegistered)

@@ -37,6 +37,26 @@ bool SettleProject(const std::optional<FString>& ProjectFile)
 	return true;
 }
 
+/** With a project directory that is wrongly named, a save would answer true and lie somewhere else. */
+bool CheckDirectories()
+{
+	if (FPaths::BaseDir().IsEmpty())
+	{
+		return Fail(TEXT("Could not read the executable's path."));
+	}
+	const FString Directory = FPaths::ProjectDir();
+	if (Directory.IsEmpty())
+	{
+		return Fail(TEXT("Could not name the project directory. Has the working directory been deleted?"));
+	}
+	if (Directory.View().contains(u'\\'))
+	{
+		return Fail(TEXT("Could not name the project directory: the '\\' in '") + Directory +
+			TEXT("' would be taken as a separator."));
+	}
+	return true;
+}
+
 bool HoldsBinaries(const FString& Directory)
 {
 	return GPlatform->IsDirectory(*(Directory + TEXT("Binaries")));
@@ -46,7 +66,7 @@ bool HoldsBinaries(const FString& Directory)
 bool FEngineLoop::Init(const std::optional<FString>& ProjectFile, std::span<const FName> Modules)
 {
 	// First, since the project file may be relative to a working directory that EngineDir is about to leave.
-	if (!SettleProject(ProjectFile))
+	if (!SettleProject(ProjectFile) || !CheckDirectories())
 	{
 		return false;
 	}

@@ -38,7 +38,8 @@ public:
 
 /**
  * The operating system. Each platform's folder defines these operations; a test derives from the class to put its own
- * answers in. Both '/' and '\' separate the levels of a path that is passed in; a path that comes back uses '/'.
+ * answers in. Both '/' and '\' separate the levels of a path that is passed in; a path that comes back uses '/',
+ * so a '\' in it is part of a real name, and the path would mean another place if it were passed in again.
  */
 class FPlatform
 {
@@ -51,10 +52,13 @@ public:
 	/** Writes the text and a line feed as UTF-8. True only if all of it was written. */
 	virtual bool PrintLine(EStream Stream, std::u16string_view Text);
 
-	/** The full path of the running program. */
-	std::u16string ExecutablePath();
+	/** The full path of the running program; empty if it can't be read. */
+	virtual std::u16string ExecutablePath();
 
-	/** The path taken from the working directory, without "." and ".." levels. It needn't exist. */
+	/**
+	 * The path taken from the working directory, without "." and ".." levels. It needn't exist. Empty on failure, as
+	 * for a relative path when the working directory has been deleted.
+	 */
 	std::u16string FullPath(std::u16string_view Path);
 
 	/** The path in upper case, in every script: the form in which Windows compares names. */

@@ -4,15 +4,10 @@
 
 namespace
 {
-/** Where the path's last level starts; 0 if there is no separator. */
-std::size_t LastLevel(std::u16string_view Path)
-{
-	return Path.find_last_of(u"/\\") + 1;
-}
-
+/** Of a path that came from the platform, in which only '/' separates. */
 FString DirectoryOf(const std::u16string& Path)
 {
-	return Path.substr(0, LastLevel(Path));
+	return Path.substr(0, Path.rfind(u'/') + 1);
 }
 
 FString& KeptProjectDir()
@@ -39,6 +34,6 @@ void FPaths::SetProjectFilePath(const FString& Path)
 
 FString FPaths::GetBaseFilename(const FString& Path)
 {
-	const std::u16string_view Name = Path.View().substr(LastLevel(Path.View()));
+	const std::u16string_view Name = Path.View().substr(Path.View().find_last_of(u"/\\") + 1);
 	return FString(Name.substr(0, Name.rfind(u'.')));
 }

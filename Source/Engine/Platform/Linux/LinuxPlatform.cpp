@@ -100,13 +100,15 @@ bool FPlatform::PrintLine(EStream Stream, std::u16string_view Text)
 
 std::u16string FPlatform::ExecutablePath()
 {
-	return ToUtf16(std::filesystem::read_symlink("/proc/self/exe").native());
+	std::error_code Ignored;
+	return ToUtf16(std::filesystem::read_symlink("/proc/self/exe", Ignored).native());
 }
 
 std::u16string FPlatform::FullPath(std::u16string_view Path)
 {
-	std::error_code Ignored;
-	return ToUtf16((std::filesystem::current_path(Ignored) / NativePath(Path)).lexically_normal().native());
+	std::error_code Error;
+	const std::filesystem::path Full = std::filesystem::absolute(NativePath(Path), Error);
+	return Error ? u"" : ToUtf16(Full.lexically_normal().native());
 }
 
 std::u16string FPlatform::FoldCase(std::u16string_view Path)
