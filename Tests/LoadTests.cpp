@@ -28,6 +28,7 @@ const FCase Sequences[] = {
 	{"\x80\xBF", u"??"},
 	{"\xC3z", u"?z"},
 	{"\xE2\x82z\xE2z\x82", u"??z?z?"},
+	{"\xE2\x82\xC3\xA9", u"??\u00E9"},
 	{"\xF0\x9F\x98\xC3\xA9", u"???\u00E9"},
 	{"\xF8\x80\x80\x80z\xFC\x80\x80\x80\x80z", u"????z?????z"},
 	// Complete forms of five and six bytes: one "?" for the whole

@@ -41,6 +41,14 @@ TEST_F(LinuxFiles, APipeOrADeviceIsRefusedWithoutWaiting)
 	}
 }
 
+TEST_F(LinuxFiles, ASaveFollowsASymbolicLink)
+{
+	Put("a.txt", "old");
+	std::filesystem::create_symlink("a.txt", Directory / "link");
+	EXPECT_TRUE(Save(TEXT("text"), TEXT("link")));
+	EXPECT_EQ(Get("a.txt"), "text");
+}
+
 TEST_F(LinuxFiles, AWriteThatReallyFailsIsReported)
 {
 	rlimit Before;

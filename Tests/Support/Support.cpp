@@ -39,6 +39,8 @@ int main(int Count, char** Values)
 		.bModuleLoaded = FModuleManager::Get().GetModule("Torvane") != nullptr,
 		.ObjectCount = FObjectRegistry::Get().GetObjects().size(),
 	};
+	// Away from the base directory, so that the tests see whether start-up goes there.
+	GPlatform->SetWorkingDirectory(u"/");
 	const int Status = FEngineLoop::Init(std::nullopt, GameModules) ? RUN_ALL_TESTS() : 1;
 	FEngineLoop::Exit();
 	return Status;
