@@ -27,18 +27,25 @@ TEST_F(SaveTxt, ReplacesTheFileWithTheStoredFormWhichReadsBack)
 	}
 }
 
-TEST_F(SaveTxt, ALongTextArrivesWholeAndItsLastUnitStillDecidesTheForm)
+TEST_F(SaveTxt, ALongTextArrivesWholeAndOneUnitAnywhereDecidesTheForm)
 {
 	std::mt19937 Random;
 	std::string Bytes(150000, 0);
 	std::ranges::generate(Bytes, [&] { return static_cast<char>(Random() % 128); });
-	const FString Text = std::u16string(Bytes.begin(), Bytes.end());
+	const std::u16string Text(Bytes.begin(), Bytes.end());
 
 	EXPECT_TRUE(Save(Text, TEXT("a.txt")));
 	EXPECT_TRUE(Get("a.txt") == Bytes);
-	EXPECT_TRUE(Save(Text + TEXT("é"), TEXT("a.txt")));
-	EXPECT_EQ(Get("a.txt").size(), 2 + 2 * (Bytes.size() + 1));
-	EXPECT_TRUE(Load(TEXT("a.txt")) == FText(true, Text + TEXT("é")));
+
+	for (const std::size_t Position : {std::size_t(0), Text.size() / 2, Text.size() - 1})
+	{
+		SCOPED_TRACE(Position);
+		std::u16string Accented = Text;
+		Accented[Position] = u'é';
+		EXPECT_TRUE(Save(Accented, TEXT("a.txt")));
+		EXPECT_EQ(Get("a.txt").size(), 2 + 2 * Text.size());
+		EXPECT_TRUE(Load(TEXT("a.txt")) == FText(true, Accented));
+	}
 }
 
 TEST_F(SaveTxt, LeavesTheOldTextOrTheNewWhicheverAllocationIsRefused)

@@ -39,9 +39,10 @@ bool URWTextFile::SaveTxt(FString SaveTextB, FString FileNameB)
 {
 	const FString Path = ProjectPath(FileNameB);
 	IFileManager& FileManager = IFileManager::Get();
+	const int64 ExpectedSize = StoredSize(SaveTextB); // Quicker now than after the write has been through the cache.
 
 	// The real engine, unlike its stand-in, answers true once the file is open, even on a full disk.
 	// The file's size tells the rest.
 	return FFileHelper::SaveStringToFile(SaveTextB, *Path, FFileHelper::EEncodingOptions::AutoDetect, &FileManager) &&
-		FileManager.FileSize(*Path) == StoredSize(SaveTextB);
+		FileManager.FileSize(*Path) == ExpectedSize;
 }

@@ -199,26 +199,19 @@ bool EndsLine(TCHAR Unit)
 	return Unit <= u'\r' && (Unit == u'\r' || Unit == u'\n' || Unit == 0);
 }
 
-/** Takes so many units off the front, or all that are left. */
-std::span<const TCHAR> TakeBlock(std::span<const TCHAR>& Units, std::size_t Count)
-{
-	const std::span Block = Units.first(std::min(Units.size(), Count));
-	Units = Units.subspan(Block.size());
-	return Block;
-}
-
 /** True if no unit is above 127. It works in blocks, which the compiler can vectorize. */
 bool IsAscii(std::span<const TCHAR> Units)
 {
+	constexpr std::size_t BlockSize = 128;
 	TCHAR AllBits = 0;
-	while (!Units.empty() && AllBits <= 127)
+	for (; Units.size() >= BlockSize && AllBits <= 127; Units = Units.subspan(BlockSize))
 	{
-		for (const TCHAR Unit : TakeBlock(Units, 1024))
+		for (const TCHAR Unit : Units.first<BlockSize>())
 		{
 			AllBits |= Unit;
 		}
 	}
-	return AllBits <= 127;
+	return AllBits <= 127 && std::ranges::all_of(Units, [](TCHAR Unit) { return Unit <= 127; });
 }
 
 /** Writes each unit as one byte. */
@@ -227,12 +220,13 @@ bool WriteAscii(std::span<const TCHAR> Units, IFileHandle& File)
 	std::array<std::byte, 65536> Buffer;
 	while (!Units.empty())
 	{
-		const std::span Block = TakeBlock(Units, Buffer.size());
+		const std::span Block = Units.first(std::min(Units.size(), Buffer.size()));
 		std::ranges::transform(Block, Buffer.begin(), [](TCHAR Unit) { return static_cast<std::byte>(Unit); });
 		if (!File.Write({Buffer.data(), Block.size()}))
 		{
 			return false;
 		}
+		Units = Units.subspan(Block.size());
 	}
 	return true;
 }
