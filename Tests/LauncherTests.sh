@@ -99,7 +99,7 @@ expect 0 "$saved" '' SaveTxt text a.txt
 [[ -s Home/a.txt ]] || fail "the default project directory"
 
 # On Linux a name may hold a '\' and the working directory may be gone: start-up fails only if a save would go astray
-if [[ ${launcher[-1]} != *.exe ]]; then
+if (($# == 1)); then
 	unnamed='Could not name the project directory*'
 	mkdir -p Deleted 'Odd\Name/build/any'
 	mv "${launcher[-1]}" 'Home/build/any/Mire\fall'
